@@ -198,10 +198,6 @@ static void walk_source_file(SourceWalk &walk, std::ostream &side) {
 static void replace_side_file(const std::string &temp_path, const std::string &side_path) {
     if (std::rename(temp_path.c_str(), side_path.c_str()) == 0)
         return;
-    // Some platforms rename only onto a free name.
-    std::remove(side_path.c_str());
-    if (std::rename(temp_path.c_str(), side_path.c_str()) == 0)
-        return;
     std::remove(temp_path.c_str());
     throw std::runtime_error("Cannot write the side file \"" + side_path + "\": \"" + temp_path +
                              "\" cannot be renamed to it.");
