@@ -1,0 +1,96 @@
+// The parser of the calculator report: one reaction section per call, values from fixed
+// columns of its table of standard-state properties.
+#include <cstdlib>
+#include <stdexcept>
+
+#include "data_model/data_file_parser.h"
+#include "data_model/text_helpers.h"
+#include "run_control/run_settings.h"
+
+static const std::string SECTION_MARKER = "************* REACTION";
+static const std::string TABLE_MARKER =
+    "STANDARD STATE PROPERTIES OF THE REACTION AT ELEVATED TEMPERATURES AND PRESSURES";
+static const int HEAD_LINES = 6;
+
+static const std::string DENSITY_MESSAGE = "H2O density is not calculated correctly by TERVEX!";
+static const std::string LOG_K_MESSAGE = "logK is not calculated correctly by TERVEX!";
+static const std::string PRESSURE_MESSAGE = "Pressure is not calculated correctly!";
+
+// A line of the section; the report must not end before it.
+static void read_section_line(InputFile &report, std::string &line, const std::string &where) {
+    if (read_line(report, line))
+        return;
+    check_readable(report);
+    throw std::runtime_error("The calculator report \"" + report.name + "\" ends " + where + ".");
+}
+
+static std::string in_section(const std::string &title) {
+    return "inside the section of \"" + title + "\"";
+}
+
+// The number in characters first to first + width - 1 of row (fewer when the row is shorter).
+static double read_field(const std::string &row, std::size_t first, std::size_t width,
+                         const std::string &message) {
+    if (row.size() < first)
+        throw std::runtime_error("basic_string::substr");
+    const std::string field = row.substr(first, width);
+    std::string scratch = field;
+    if (!is_number(scratch))
+        throw std::runtime_error(message);
+    return std::strtod(field.c_str(), nullptr);
+}
+
+bool DataFileParser::parse_calculator_report(InputFile &report, std::string &title, double log_k[],
+                                             double density[], double pressure[],
+                                             std::size_t count) {
+    // 1
+    if (report.stream.eof())
+        return false;
+
+    // 2
+    std::string line;
+    do {
+        if (!read_line(report, line)) {
+            check_readable(report);
+            return false;
+        }
+    } while (line.find(SECTION_MARKER) == std::string::npos);
+    const long marker_line = report.line_number;
+
+    // 3
+    const std::string after_marker =
+        "after the reaction marker on line " + std::to_string(marker_line) + ", before a title";
+    do
+        read_section_line(report, line, after_marker);
+    while (is_blank(line));
+    trim_blanks(line);
+    title = line;
+
+    // 4
+    do
+        read_section_line(report, line, in_section(title) + " before its table");
+    while (line.find(TABLE_MARKER) == std::string::npos);
+
+    // 5
+    for (int i = 0; i < HEAD_LINES; ++i)
+        read_section_line(report, line, in_section(title) + " before its table rows");
+
+    // 6
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string short_table = in_section(title) + " after " + std::to_string(i) + " of " +
+                                        std::to_string(count) + " table rows";
+        do
+            read_section_line(report, line, short_table);
+        while (is_blank(line));
+
+        density[i] = read_field(line, 23, 12, DENSITY_MESSAGE);
+        log_k[i] = read_field(line, 35, 12, LOG_K_MESSAGE);
+        if (get_database_format() == LLNL_CONSTANT_PRESSURE)
+            pressure[i] = read_field(line, 0, 11, PRESSURE_MESSAGE);
+        else
+            pressure[i] = read_field(line, 11, 12, PRESSURE_MESSAGE);
+    }
+
+    // 7
+    return true;
+}
