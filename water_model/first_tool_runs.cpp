@@ -63,7 +63,8 @@ void AqueousModelStage::read_water_properties() {
     double density[GRID_POINTS] = {};
     double pressure[GRID_POINTS] = {};
     std::string title;
-    DataFileParser().parse_calculator_report(report, title, log_k, density, pressure, GRID_POINTS);
+    InputFile file{report, CALCULATOR_REPORT_FILE};
+    DataFileParser().parse_calculator_report(file, title, log_k, density, pressure, GRID_POINTS);
     set_grid_log_k(log_k, GRID_POINTS);
     set_grid_density(density, GRID_POINTS);
     set_grid_pressure(pressure, GRID_POINTS);

@@ -2,7 +2,7 @@
 // filled from the first calculator report.
 #pragma once
 
-#include "data_model/text_helpers.h"
+#include "data_model/linear_grid.h"
 
 extern double grid_log_k[GRID_POINTS];
 extern double grid_density[GRID_POINTS];
