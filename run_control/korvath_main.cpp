@@ -8,6 +8,7 @@
 #include "run_control/run_settings.h"
 #include "run_control/run_settings_dialog.h"
 #include "run_control/text_constants.h"
+#include "water_model/aqueous_model_stage.h"
 
 int main() {
     try {
@@ -19,10 +20,12 @@ int main() {
         Banner banner;
         RunSettingsDialog dialog;
         OutputDatabaseStage output_stage;
+        AqueousModelStage aqueous_model;
 
         banner.print_banner();
         dialog.ask_run_settings();
         output_stage.write_database_header();
+        aqueous_model.build_aqueous_model_parameters();
         output_stage.close_output_database();
         output_stage.finalize_output_name();
     } catch (const std::exception &error) {

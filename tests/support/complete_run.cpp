@@ -3,7 +3,12 @@
 
 #include <sstream>
 
-void prepare_complete_run(const ScratchDir &work) { (void)work; }
+#include "support/tool_doubles.h"
+
+void prepare_complete_run(const ScratchDir &work) {
+    install_tool_doubles(work);
+    set_calculator_report(work, 1, calculator_report({water_section(0.997047, -85.98)}, false));
+}
 
 std::string dialogue_input(int menu_answer, double min, double max, double pressure) {
     std::ostringstream input;
