@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data_model/text_helpers.h"
 #include "run_control/text_constants.h"
 
 static const std::string HEADER_TEXT = "minerals that do not undergo phase transitions";
@@ -43,62 +44,6 @@ struct SourceWalk {
     std::string line;
     int line_number = 0;
 };
-
-static bool is_blank_char(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-static void trim_blanks(std::string &text) {
-    size_t first = 0;
-    while (first < text.size() && is_blank_char(text[first]))
-        ++first;
-    size_t last = text.size();
-    while (last > first && is_blank_char(text[last - 1]))
-        --last;
-    text = text.substr(first, last - first);
-}
-
-static bool is_blank(const std::string &text) {
-    for (char c : text)
-        if (!is_blank_char(c))
-            return false;
-    return true;
-}
-
-static bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// One number and nothing else: a sign, digits with at most one point, an optional exponent.
-static bool is_number(std::string &text) {
-    trim_blanks(text);
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    int digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (is_digit(text[i]))
-            ++digits;
-        else if (text[i] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (digits == 0)
-        return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        int exponent_digits = 0;
-        for (; i < text.size() && is_digit(text[i]); ++i)
-            ++exponent_digits;
-        if (exponent_digits == 0)
-            return false;
-    }
-    return i == text.size();
-}
 
 // The number in a field of a line, or 0 when the field holds none; the field is shorter when
 // the line ends inside it, and a line that ends before it cannot be read.
