@@ -65,3 +65,7 @@ void fit_log_k_analytic(const double *temperatures, const double *log_k, unsigne
     log_k_at_max = log_k[k];
     temperature_at_max = kelvin[k] - 273.15;
 }
+
+bool is_poor_fit(const FitReport &fit) {
+    return fit.max_rel_error > 5 && std::fabs(fit.abs_error_at_max) > 0.05;
+}

@@ -1,14 +1,14 @@
 // The analytic log K fit and the point it reports.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "database_assembly/log_k_fit.h"
 
 namespace {
 
-const double GRID[11] = {0.01, 30.009, 60.008, 90.007, 120.006, 150.005,
+const double GRID[11] = {0.01,    30.009,  60.008,  90.007,  120.006, 150.005,
                          180.004, 210.003, 240.002, 270.001, 300};
 
 struct Fit {
@@ -97,6 +97,38 @@ TEST(LogKFit, NotANumberAtTheFirstPointIsKept) {
     Fit f = fit(log_k);
     EXPECT_TRUE(std::isnan(f.max_rel_error));
     EXPECT_NEAR(f.temperature, GRID[0], 1e-12);
+}
+
+TEST(LogKFit, TieGoesToTheLowerIndex) {
+    // Zeros at points 3 and 7 that the fit passes above: two equal infinite errors.
+    double log_k[11] = {1, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1};
+    Fit f = fit(log_k);
+    ASSERT_GT(analytic_log_k(f.a, GRID[3] + 273.15), 0);
+    ASSERT_GT(analytic_log_k(f.a, GRID[7] + 273.15), 0);
+    EXPECT_TRUE(std::isinf(f.max_rel_error) && f.max_rel_error > 0);
+    EXPECT_DOUBLE_EQ(f.temperature, GRID[3]);
+    EXPECT_DOUBLE_EQ(f.abs_error, analytic_log_k(f.a, GRID[3] + 273.15));
+}
+
+struct PoorFitCase {
+    double max_rel_error, abs_error_at_max;
+    bool poor;
+};
+
+TEST(LogKFit, PoorFitThresholdsAreStrict) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const PoorFitCase cases[] = {
+        {5, 1, false},       {5.000001, 1, true}, {6, 0.05, false},    {6, -0.05, false},
+        {6, 0.050001, true}, {6, -0.06, true},    {-1000, 100, false}, {nan, 1, false},
+        {6, nan, false},     {inf, 0.5, true},    {-inf, 0.5, false},  {0, 0, false},
+    };
+    for (const PoorFitCase &c : cases) {
+        FitReport report;
+        report.max_rel_error = c.max_rel_error;
+        report.abs_error_at_max = c.abs_error_at_max;
+        EXPECT_EQ(is_poor_fit(report), c.poor) << c.max_rel_error << ", " << c.abs_error_at_max;
+    }
 }
 
 TEST(LogKFit, FewerThanSixPointsIsRefused) {

@@ -1,0 +1,57 @@
+// A fixture for in-process tests of the assembly's stage operations: a scratch working
+// directory made current, empty record tables, a lowered warning flag and default run settings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "data_model/record_tables.h"
+#include "run_control/run_settings.h"
+#include "support/scratch_run.h"
+
+class AssemblyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+        ASSERT_EQ(chdir(work.path().c_str()), 0);
+        clear_tables();
+        set_settings(PHREEQC_PSAT, 0.01, 300.0, 1.0);
+    }
+    void TearDown() override {
+        clear_tables();
+        set_settings(PHREEQC_PSAT, 0.01, 300.0, 1.0);
+        ASSERT_EQ(chdir(previous), 0);
+    }
+    static void clear_tables() {
+        primary_master_species.clear();
+        secondary_master_species.clear();
+        aqueous_species.clear();
+        mineral_phases.clear();
+        gas_phases.clear();
+        abnormal_gamma.clear();
+        add_replace_entries.clear();
+        fit_warning_flag = false;
+    }
+    static void set_settings(int format, double min, double max, double pressure) {
+        set_database_format(format);
+        set_min_temperature(min);
+        set_max_temperature(max);
+        set_constant_pressure(pressure);
+    }
+    ScratchDir work;
+    char previous[4096];
+};
+
+// The message of a stage operation's error, "no error" when it succeeds.
+template <typename Operation> std::string error_of(Operation operation) {
+    try {
+        operation();
+    } catch (const std::runtime_error &error) {
+        return error.what();
+    }
+    return "no error";
+}
