@@ -11,11 +11,7 @@
 #include "data_model/record_tables.h"
 #include "database_assembly/database_assembly_stage.h"
 #include "database_assembly/fit_warnings.h"
-
-// The same test by which a fit raises the flag; a NaN fails both comparisons.
-static bool is_poor_fit(const FitReport &fit) {
-    return fit.max_rel_error > 5 && std::fabs(fit.abs_error_at_max) > 0.05;
-}
+#include "database_assembly/log_k_fit.h"
 
 template <typename Record>
 static void write_poor_fit_rows(std::ostream &out, const std::map<std::string, Record> &table) {

@@ -8,8 +8,8 @@
 
 #include <sys/stat.h>
 
-#include "assembly_scratch.h"
 #include "database_assembly/database_assembly_stage.h"
+#include "support/stage_test.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ FitReport fit_of(double max_rel_error, double abs_error_at_max) {
 }
 
 // Standard output as a real run leaves it from the dialogue on, captured.
-class FitWarnings : public AssemblyScratchTest {
+class FitWarnings : public StageTest {
   protected:
     void SetUp() override {
-        AssemblyScratchTest::SetUp();
+        StageTest::SetUp();
         saved_flags = std::cout.flags();
         saved_precision = std::cout.precision();
         std::cout << std::fixed << std::setprecision(2);
@@ -48,7 +48,7 @@ class FitWarnings : public AssemblyScratchTest {
         std::cout.rdbuf(saved_buffer);
         std::cout.flags(saved_flags);
         std::cout.precision(saved_precision);
-        AssemblyScratchTest::TearDown();
+        StageTest::TearDown();
     }
     std::ostringstream console;
     std::streambuf *saved_buffer = nullptr;

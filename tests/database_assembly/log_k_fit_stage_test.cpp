@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data_model/linear_grid.h"
-#include "database_assembly/assembly_test_dir.h"
 #include "database_assembly/database_assembly_stage.h"
 #include "database_assembly/log_k_fit.h"
 #include "run_control/text_constants.h"
+#include "support/stage_test.h"
 #include "support/tool_doubles.h"
 #include "water_model/water_property_grids.h"
 
@@ -65,7 +65,7 @@ template <typename Record> void expect_fit(const Record &record, const Fit &want
     EXPECT_PRED2(same, record.fit.temperature_at_max, want.report.temperature_at_max);
 }
 
-class LogKFitStage : public AssemblyTest {
+class LogKFitStage : public StageTest {
   protected:
     void write_report(const std::vector<ReportSection> &sections) {
         work.write("logK.out", calculator_report(sections, false));

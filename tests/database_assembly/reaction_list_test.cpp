@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "database_assembly/assembly_test_dir.h"
 #include "database_assembly/database_assembly_stage.h"
+#include "support/stage_test.h"
 #include "support/tool_doubles.h"
 
 namespace {
 
-using ReactionList = AssemblyTest;
+using ReactionList = StageTest;
 
 struct ScriptCase {
     int format;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "database_assembly/assembly_test_dir.h"
 #include "database_assembly/database_assembly_stage.h"
 #include "database_assembly/vm_source_fixture.h"
+#include "support/stage_test.h"
 
 namespace {
 
-using SourceFormulas = AssemblyTest;
+using SourceFormulas = StageTest;
 
 void add_phase(std::map<std::string, PhaseEntry> &table, const std::string &name,
                const std::string &reaction) {

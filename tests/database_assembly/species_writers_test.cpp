@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "assembly_scratch.h"
 #include "database_assembly/database_assembly_stage.h"
+#include "support/stage_test.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string blocks(const std::string &primary, const std::string &secondary,
            AQUEOUS_SEPARATOR + "\n" + aqueous + "\n\nPHASES\n" + phases;
 }
 
-class SpeciesWriters : public AssemblyScratchTest {
+class SpeciesWriters : public StageTest {
   protected:
     // Runs a writer on the stream in the state a real run leaves it: the aqueous-model block
     // leaves fixed with 4 decimals in the llnl.dat layout, the header the defaults otherwise.
