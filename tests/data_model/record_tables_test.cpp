@@ -4,20 +4,12 @@
 #include <vector>
 
 #include "data_model/record_tables.h"
+#include "support/stage_test.h"
 
 // The tables are process-wide: every test leaves them empty.
 class RecordTables : public ::testing::Test {
   protected:
-    void TearDown() override {
-        primary_master_species.clear();
-        secondary_master_species.clear();
-        aqueous_species.clear();
-        mineral_phases.clear();
-        gas_phases.clear();
-        abnormal_gamma.clear();
-        add_replace_entries.clear();
-        fit_warning_flag = false;
-    }
+    void TearDown() override { StageTest::clear_tables(); }
 };
 
 TEST_F(RecordTables, EmptyAtStartAndRecordsStartEmpty) {

@@ -160,10 +160,7 @@ TEST(Banner, CreditLinesThenTwoEmptyLinesBeforeTheMenu) {
     prepare_complete_run(work);
     RunResult result = work.run_korvath("1\n25\n150\n");
     std::string banner = result.out.substr(0, result.out.find("Please choose"));
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = banner.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(banner.substr(start, end - start));
+    std::vector<std::string> lines = split_lines(banner);
     ASSERT_EQ(lines.size(), 11u) << banner;
     EXPECT_EQ(lines[2], "On 4/1/2020");
     for (int i : {0, 1, 3, 8})

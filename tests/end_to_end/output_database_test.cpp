@@ -69,10 +69,7 @@ TEST(Header, CreditLinesAndDatesInTheirLayout) {
     prepare_complete_run(work);
     work.run_korvath("2\n25\n300\n");
     std::string credits = credit_block(work.read("geothermal.dat"));
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = credits.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(credits.substr(start, end - start));
+    std::vector<std::string> lines = split_lines(credits);
     ASSERT_EQ(lines.size(), 10u) << credits;
     EXPECT_EQ(lines[2], "# On 4/1/2019");
     for (int i : {0, 1, 3, 7})

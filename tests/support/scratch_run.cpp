@@ -111,3 +111,11 @@ RunResult ScratchDir::run_korvath(const std::string &input, int timeout_seconds)
 std::string read_source_file(const std::string &source_relative) {
     return slurp((fs::path(KORVATH_SOURCE_DIR) / source_relative).string());
 }
+
+std::vector<std::string> split_lines(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}

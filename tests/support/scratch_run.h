@@ -44,5 +44,8 @@ class ScratchDir {
     std::string io_dir;
 };
 
+// The lines of a text, each without its line break; text after the last line break is dropped.
+std::vector<std::string> split_lines(const std::string &text);
+
 // The contents of a file of the source tree.
 std::string read_source_file(const std::string &source_relative);

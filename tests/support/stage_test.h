@@ -37,6 +37,7 @@ class StageTest : public ::testing::Test {
         clear_tables();
         set_settings(PHREEQC_PSAT, 0.01, 300.0, 1.0);
     }
+  public:
     static void clear_tables() {
         primary_master_species.clear();
         secondary_master_species.clear();
@@ -47,6 +48,8 @@ class StageTest : public ::testing::Test {
         add_replace_entries.clear();
         fit_warning_flag = false;
     }
+
+  protected:
     static void set_settings(int format, double min, double max, double pressure) {
         set_database_format(format);
         set_min_temperature(min);
