@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "database_assembly/database_assembly_stage.h"
 #include "run_control/banner.h"
 #include "run_control/output_database.h"
 #include "run_control/run_settings.h"
@@ -21,11 +22,13 @@ int main() {
         RunSettingsDialog dialog;
         OutputDatabaseStage output_stage;
         AqueousModelStage aqueous_model;
+        DatabaseAssemblyStage assembly;
 
         banner.print_banner();
         dialog.ask_run_settings();
         output_stage.write_database_header();
         aqueous_model.build_aqueous_model_parameters();
+        assembly.assemble_database_body();
         output_stage.close_output_database();
         output_stage.finalize_output_name();
     } catch (const std::exception &error) {

@@ -2,12 +2,18 @@
 #include "support/complete_run.h"
 
 #include <sstream>
+#include <string>
 
 #include "support/tool_doubles.h"
 
 void prepare_complete_run(const ScratchDir &work) {
     install_tool_doubles(work);
     set_calculator_report(work, 1, calculator_report({water_section(0.997047, -85.98)}, false));
+    // Empty side files: each framework reads its own, and all of them are in place.
+    for (const char *name :
+         {"SOLUTION_MASTER_SPECIES.txt", "addreplace-PHREEQCDAT.txt", "addreplace.txt",
+          "vmcriticalpoint.txt", "abnormal gamma.txt", "kineticsScript.txt"})
+        work.write(std::string("data/") + name, "");
 }
 
 std::string dialogue_input(int menu_answer, double min, double max, double pressure) {
