@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "database_assembly/assembly_fixture.h"
+#include "support/stage_test.h"
 #include "database_assembly/database_assembly_stage.h"
 
 namespace {
 
-using IonSizeTest = AssemblyTest;
+using IonSizeTest = StageTest;
 
 struct IonSizeCase {
     const char *species;
@@ -59,7 +59,7 @@ TEST_F(IonSizeTest, AssignedToEveryAqueousRecord) {
     EXPECT_EQ(aqueous_species["HS-"].llnl_gamma, 3.5);
 }
 
-using AddReplaceTest = AssemblyTest;
+using AddReplaceTest = StageTest;
 
 void add_entry(const std::string &species, const std::string &field, const std::string &text) {
     add_replace_entries.insert({species, AddReplaceEntry{field, text}});

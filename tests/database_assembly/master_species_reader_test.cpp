@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "database_assembly/assembly_fixture.h"
+#include "support/stage_test.h"
 #include "database_assembly/database_assembly_stage.h"
 
 namespace {
 
 const std::string FILE_NAME = "SOLUTION_MASTER_SPECIES.txt";
 
-class MasterSpeciesTest : public AssemblyTest {
+class MasterSpeciesTest : public StageTest {
   protected:
     std::string read(const std::string &content) {
         write_data(FILE_NAME, content);

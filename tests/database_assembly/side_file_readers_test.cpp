@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database_assembly/assembly_fixture.h"
+#include "support/stage_test.h"
 #include "database_assembly/database_assembly_stage.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::vector<Entry> entries() {
     return list;
 }
 
-using SideFileTest = AssemblyTest;
+using SideFileTest = StageTest;
 
 TEST_F(SideFileTest, DirectiveFormat) {
     write_data("addreplace-PHREEQCDAT.txt", "::-Vm 9.9\n"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database_assembly/database_assembly_stage.h"
-#include "database_assembly/vm_source_fixture.h"
+#include "support/source_data_fixture.h"
 #include "support/stage_test.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "database_assembly/vm_source_fixture.h"
+#include "support/source_data_fixture.h"
 #include "support/scratch_run.h"
 
 namespace fs = std::filesystem;

@@ -24,7 +24,9 @@ const std::string ISOBARIC_RUN = "3\n25\n500\n1000\n";
 
 const std::string MASTER_LINE = "Na Na+ 0 Na 22.9898 ::valence:1\n";
 const std::string BLOCK = "SOLUTION_MASTER_SPECIES\nNa Na+ 0 Na 22.9898 \n\n\n";
-const std::string WITH_KINETICS = BLOCK + "\n\nRATES\nEND\n\n";
+// With no reactions the species blocks hold the master species alone and PHASES no record.
+const std::string PHASES_END = "PHASES\n";
+const std::string KINETICS_END = PHASES_END + "\n\nRATES\nEND\n\n";
 
 std::string cannot_open(const std::string &name) {
     return "Cannot open the side file \"./data/" + name + "\".\n";
@@ -36,7 +38,8 @@ struct OrderCase {
     std::vector<std::string> removed;
     std::string err; // empty for a run that goes to its end
     std::string database;
-    std::string tail; // the database from the master-species block on
+    std::string tail;   // the database from the master-species block on, or its beginning
+    std::string ending; // when not empty: how the database ends
 };
 
 void PrintTo(const OrderCase &c, std::ostream *os) {
@@ -60,7 +63,14 @@ TEST_P(AssemblyOrderTest, SideFilesOfTheFramework) {
     ASSERT_TRUE(work.exists(c.database)) << c.database;
     std::string database = work.read(c.database);
     size_t block = database.find("SOLUTION_MASTER_SPECIES\n");
-    EXPECT_EQ(block == std::string::npos ? "" : database.substr(block), c.tail);
+    std::string tail = block == std::string::npos ? "" : database.substr(block);
+    if (c.ending.empty()) {
+        EXPECT_EQ(tail, c.tail);
+    } else {
+        EXPECT_EQ(tail.substr(0, c.tail.size()), c.tail);
+        ASSERT_GE(tail.size(), c.ending.size());
+        EXPECT_EQ(tail.substr(tail.size() - c.ending.size()), c.ending);
+    }
 }
 
 const std::string TEMP = "PHREEQC-temporary.DAT";
@@ -69,81 +79,98 @@ INSTANTIATE_TEST_SUITE_P(
     Frameworks, AssemblyOrderTest,
     ::testing::Values(
         // Each framework reads its own files and none of the others.
-        OrderCase{
-            "phreeqc", PHREEQC_RUN, {ADD_REPLACE, ION_SIZE}, "", "diagenesis.dat", WITH_KINETICS},
+        OrderCase{"phreeqc",
+                  PHREEQC_RUN,
+                  {ADD_REPLACE, ION_SIZE},
+                  "",
+                  "diagenesis.dat",
+                  BLOCK,
+                  KINETICS_END},
         OrderCase{"llnl_psat",
                   LLNL_PSAT_RUN,
                   {ADD_REPLACE_PHREEQC, MOLAR_VOLUME},
                   "",
                   "geothermal.dat",
-                  WITH_KINETICS},
+                  BLOCK,
+                  KINETICS_END},
         OrderCase{"llnl_isobaric_has_no_kinetics_script",
                   ISOBARIC_RUN,
                   {ADD_REPLACE_PHREEQC, MOLAR_VOLUME, KINETICS},
                   "",
                   "tv.dat",
-                  BLOCK},
+                  BLOCK,
+                  PHASES_END},
         // A missing file stops the run at its step: the earliest step names its file.
         OrderCase{"phreeqc_master_species_first",
                   PHREEQC_RUN,
                   {MASTER, ADD_REPLACE_PHREEQC, MOLAR_VOLUME, KINETICS},
                   cannot_open(MASTER),
                   TEMP,
+                  "",
                   ""},
         OrderCase{"phreeqc_then_add_replace",
                   PHREEQC_RUN,
                   {ADD_REPLACE_PHREEQC, MOLAR_VOLUME, KINETICS},
                   cannot_open(ADD_REPLACE_PHREEQC),
                   TEMP,
-                  BLOCK},
+                  BLOCK,
+                  ""},
         OrderCase{"phreeqc_then_molar_volume",
                   PHREEQC_RUN,
                   {MOLAR_VOLUME, KINETICS},
                   cannot_open(MOLAR_VOLUME),
                   TEMP,
-                  BLOCK},
+                  BLOCK,
+                  ""},
         OrderCase{"phreeqc_then_kinetics_script",
                   PHREEQC_RUN,
                   {KINETICS},
                   "Cannot open the kinetics script \"./data/kineticsScript.txt\".\n",
                   TEMP,
-                  BLOCK},
+                  BLOCK,
+                  PHASES_END},
         OrderCase{"llnl_psat_master_species_first",
                   LLNL_PSAT_RUN,
                   {MASTER, ADD_REPLACE},
                   cannot_open(MASTER),
                   TEMP,
+                  "",
                   ""},
         OrderCase{"llnl_psat_then_add_replace",
                   LLNL_PSAT_RUN,
                   {ADD_REPLACE, ION_SIZE, KINETICS},
                   cannot_open(ADD_REPLACE),
                   TEMP,
-                  BLOCK},
+                  BLOCK,
+                  ""},
         OrderCase{"llnl_psat_then_ion_size",
                   LLNL_PSAT_RUN,
                   {ION_SIZE, KINETICS},
                   cannot_open(ION_SIZE),
                   TEMP,
-                  BLOCK},
+                  BLOCK,
+                  ""},
         OrderCase{"llnl_psat_then_kinetics_script",
                   LLNL_PSAT_RUN,
                   {KINETICS},
                   "Cannot open the kinetics script \"./data/kineticsScript.txt\".\n",
                   TEMP,
-                  BLOCK},
+                  BLOCK,
+                  PHASES_END},
         OrderCase{"llnl_isobaric_add_replace",
                   ISOBARIC_RUN,
                   {ADD_REPLACE, ION_SIZE},
                   cannot_open(ADD_REPLACE),
                   TEMP,
-                  BLOCK},
+                  BLOCK,
+                  ""},
         OrderCase{"llnl_isobaric_ion_size",
                   ISOBARIC_RUN,
                   {ION_SIZE},
                   cannot_open(ION_SIZE),
                   TEMP,
-                  BLOCK}),
+                  BLOCK,
+                  ""}),
     [](const ::testing::TestParamInfo<OrderCase> &info) { return info.param.name; });
 
 } // namespace

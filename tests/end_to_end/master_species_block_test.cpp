@@ -20,8 +20,7 @@ void PrintTo(const BlockCase &c, std::ostream *os) {
 
 class MasterSpeciesBlockTest : public ::testing::TestWithParam<BlockCase> {};
 
-// The constant-pressure database ends with the block, since the later steps add nothing yet
-// and no kinetics script follows.
+// The block stands between the aqueous-model block and SOLUTION_SPECIES.
 TEST_P(MasterSpeciesBlockTest, WrittenLineForLine) {
     ScratchDir work;
     prepare_complete_run(work);
@@ -32,7 +31,9 @@ TEST_P(MasterSpeciesBlockTest, WrittenLineForLine) {
     const std::string aqueous_block_end = "-0.001606\n\n\n";
     size_t start = database.find(aqueous_block_end + "SOLUTION_MASTER_SPECIES\n");
     ASSERT_NE(start, std::string::npos) << database;
-    EXPECT_EQ(database.substr(start + aqueous_block_end.size()), GetParam().block);
+    start += aqueous_block_end.size();
+    size_t end = database.find("SOLUTION_SPECIES\n", start);
+    EXPECT_EQ(database.substr(start, end - start), GetParam().block);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/source_data_fixture.h"
 #include "support/tool_doubles.h"
 
 void prepare_complete_run(const ScratchDir &work) {
@@ -14,6 +15,10 @@ void prepare_complete_run(const ScratchDir &work) {
          {"SOLUTION_MASTER_SPECIES.txt", "addreplace-PHREEQCDAT.txt", "addreplace.txt",
           "vmcriticalpoint.txt", "abnormal gamma.txt", "kineticsScript.txt"})
         work.write(std::string("data/") + name, "");
+    // No reactions: a source data file of empty sections and a report without a section.
+    work.write("data/rxn.dat", "");
+    work.write("data/tervsrc.dat", source_file(SourceRecords{}));
+    set_calculator_report(work, 2, "no reactions\n");
 }
 
 std::string dialogue_input(int menu_answer, double min, double max, double pressure) {

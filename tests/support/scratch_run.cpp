@@ -57,9 +57,13 @@ void ScratchDir::write(const std::string &relative, const std::string &content) 
         throw std::runtime_error("test support: cannot write " + target.string());
 }
 
-std::string ScratchDir::read(const std::string &relative) const { return slurp(file(relative)); }
+std::string ScratchDir::read(const std::string &relative) const {
+    return slurp(file(relative));
+}
 
-bool ScratchDir::exists(const std::string &relative) const { return fs::exists(file(relative)); }
+bool ScratchDir::exists(const std::string &relative) const {
+    return fs::exists(file(relative));
+}
 
 void ScratchDir::copy_from_source(const std::string &source_relative,
                                   const std::string &relative) const {
@@ -92,10 +96,9 @@ RunResult ScratchDir::run(const std::string &command, const std::string &input,
         std::ofstream in(in_path, std::ios::binary | std::ios::trunc);
         in << input;
     }
-    std::string line = "cd " + shell_quote(dir) + " && timeout " +
-                       std::to_string(timeout_seconds) + " " + command + " < " +
-                       shell_quote(in_path) + " > " + shell_quote(out_path) + " 2> " +
-                       shell_quote(err_path);
+    std::string line = "cd " + shell_quote(dir) + " && timeout " + std::to_string(timeout_seconds) +
+                       " " + command + " < " + shell_quote(in_path) + " > " +
+                       shell_quote(out_path) + " 2> " + shell_quote(err_path);
     int status = std::system(line.c_str());
     RunResult result;
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -37,6 +37,7 @@ class StageTest : public ::testing::Test {
         clear_tables();
         set_settings(PHREEQC_PSAT, 0.01, 300.0, 1.0);
     }
+
   public:
     static void clear_tables() {
         primary_master_species.clear();
@@ -55,6 +56,9 @@ class StageTest : public ::testing::Test {
         set_min_temperature(min);
         set_max_temperature(max);
         set_constant_pressure(pressure);
+    }
+    void write_data(const std::string &name, const std::string &content) {
+        work.write("data/" + name, content);
     }
     // What the writers left in the database file.
     std::string database_text() {
