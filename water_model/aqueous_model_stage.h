@@ -18,6 +18,7 @@ class AqueousModelStage {
     void write_aqueous_model_keyword();
     void write_temperature_grid();
     void write_debye_huckel_parameters();
+    void write_bdot_parameters();
     void write_co2_coefficients();
 };
 

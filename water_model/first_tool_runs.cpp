@@ -21,6 +21,7 @@ void AqueousModelStage::build_aqueous_model_parameters() {
         write_aqueous_model_keyword();
         write_temperature_grid();
         write_debye_huckel_parameters();
+        write_bdot_parameters();
         write_co2_coefficients();
     }
 }

@@ -15,6 +15,9 @@ void prepare_complete_run(const ScratchDir &work) {
          {"SOLUTION_MASTER_SPECIES.txt", "addreplace-PHREEQCDAT.txt", "addreplace.txt",
           "vmcriticalpoint.txt", "abnormal gamma.txt", "kineticsScript.txt"})
         work.write(std::string("data/") + name, "");
+    // The same b-dot everywhere: 4.1 / 100.
+    work.write("data/bdot vs TP.txt", "# T P 100*bdot\n0 0 4.1\n1000 0 4.1\n0 5000 4.1\n"
+                                      "1000 5000 4.1\n");
     // No reactions: a source data file of empty sections and a report without a section.
     work.write("data/rxn.dat", "");
     work.write("data/tervsrc.dat", source_file(SourceRecords{}));
