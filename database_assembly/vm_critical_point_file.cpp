@@ -10,40 +10,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "data_model/input_file.h"
 #include "data_model/text_helpers.h"
+#include "database_assembly/source_data_layout.h"
 #include "run_control/text_constants.h"
-
-static const std::string HEADER_TEXT = "minerals that do not undergo phase transitions";
-static const std::string SEPARATOR_TEXT(55, '*');
-
-enum SectionKind { MINERAL_SECTION, GAS_SECTION, AQUEOUS_SECTION };
-
-struct SourceSection {
-    const char *heading; // written as it stands, typo included: the side file has always read so
-    const char *label;   // for messages
-    int leading_lines;   // read after the previous section's last line, the last being a record's
-    int record_lines;
-    SectionKind kind;
-};
-
-static const SourceSection SOURCE_SECTIONS[] = {
-    {"# minerals that do not undergo phase transitions",
-     "minerals that do not undergo phase transitions", 2, 7, MINERAL_SECTION},
-    {"# minerals that using Landau theory", "minerals that use Landau theory", 3, 8,
-     MINERAL_SECTION},
-    {"# minerals that use Bragg-Williams theory", "minerals that use Bragg-Williams theory", 3, 8,
-     MINERAL_SECTION},
-    {"# gases", "gases", 6, 6, GAS_SECTION},
-    {"# aqueous species", "aqueous species", 3, 6, AQUEOUS_SECTION},
-};
-
-// The source file being walked; the line last read and its number.
-struct SourceWalk {
-    std::ifstream in;
-    std::string path;
-    std::string line;
-    int line_number = 0;
-};
 
 // The number in a field of a line, or 0 when the field holds none; the field is shorter when
 // the line ends inside it, and a line that ends before it cannot be read.
@@ -58,85 +28,62 @@ static double field_value(const std::string &line, size_t position, size_t lengt
     return std::isfinite(value) ? value : 0;
 }
 
-static bool next_line(SourceWalk &walk) {
-    if (!std::getline(walk.in, walk.line)) {
-        walk.line.clear();
-        return false;
-    }
-    ++walk.line_number;
-    return true;
-}
-
-// Sections have no end but their closing line, so the end of the file inside one means the
-// file was cut off.
-static void read_line_in_section(SourceWalk &walk, const SourceSection &section) {
-    if (!next_line(walk))
-        throw std::runtime_error("The source data file \"" + walk.path + "\" ends after line " +
-                                 std::to_string(walk.line_number) + ", inside its section of " +
-                                 section.label + ".");
-}
-
 // Reads count lines, the last being where a record would start. There the end of the file
 // closes the aqueous section as a blank line does.
-static void read_to_record_start(SourceWalk &walk, const SourceSection &section, int count) {
+static void read_to_record_start(InputFile &source, const SourceSection &section, int count,
+                                 std::string &line) {
     for (int i = 1; i < count; ++i)
-        read_line_in_section(walk, section);
+        read_source_line(source, section, line);
     if (section.kind == AQUEOUS_SECTION)
-        next_line(walk);
+        read_line(source, line);
     else
-        read_line_in_section(walk, section);
+        read_source_line(source, section, line);
 }
 
 static bool ends_section(const SourceSection &section, const std::string &line) {
     if (section.kind == AQUEOUS_SECTION)
         return is_blank(line);
-    return line.find(SEPARATOR_TEXT) != std::string::npos;
+    return closes_section(line);
 }
 
 // Writes the record whose first line is the current line, then reads on to the line after it.
-static void write_record(SourceWalk &walk, const SourceSection &section, std::ostream &side) {
-    std::string name = walk.line.substr(0, 21);
-    trim_blanks(name);
-    side << name << "\n";
+static void write_record(InputFile &source, const SourceSection &section, std::string &line,
+                         std::ostream &side) {
+    side << source_record_name(line) << "\n";
 
     int lines_read = 1;
     if (section.kind == MINERAL_SECTION) {
         for (; lines_read < 4; ++lines_read)
-            read_line_in_section(walk, section);
-        side << "::-Vm\t" << 10 * field_value(walk.line, 42, 10) << "\n";
+            read_source_line(source, section, line);
+        side << "::-Vm\t" << 10 * field_value(line, 42, 10) << "\n";
     } else if (section.kind == AQUEOUS_SECTION) {
         for (; lines_read < 5; ++lines_read)
-            read_line_in_section(walk, section);
+            read_source_line(source, section, line);
         double values[5];
-        values[0] = field_value(walk.line, 0, 15);
-        values[1] = field_value(walk.line, 15, 11);
-        values[2] = field_value(walk.line, 26, 11);
-        values[3] = field_value(walk.line, 37, 11);
-        read_line_in_section(walk, section);
+        values[0] = field_value(line, 0, 15);
+        values[1] = field_value(line, 15, 11);
+        values[2] = field_value(line, 26, 11);
+        values[3] = field_value(line, 37, 11);
+        read_source_line(source, section, line);
         ++lines_read;
-        values[4] = field_value(walk.line, 26, 11);
+        values[4] = field_value(line, 26, 11);
         side << "::-Vm";
         for (double value : values)
             side << "\t" << value / 4.184;
         side << "\n";
     }
 
-    read_to_record_start(walk, section, section.record_lines - lines_read + 1);
+    read_to_record_start(source, section, section.record_lines - lines_read + 1, line);
 }
 
-static void walk_source_file(SourceWalk &walk, std::ostream &side) {
-    bool found = false;
-    while (!found && next_line(walk))
-        found = walk.line.find(HEADER_TEXT) != std::string::npos;
-    if (!found)
-        throw std::runtime_error("The source data file \"" + walk.path +
-                                 "\" has no line holding \"" + HEADER_TEXT + "\".");
-
+static void walk_source_file(InputFile &source, std::ostream &side) {
+    find_source_header(source);
+    std::string line;
     for (const SourceSection &section : SOURCE_SECTIONS) {
         side << "\n" << section.heading << "\n\n";
-        read_to_record_start(walk, section, section.leading_lines);
-        while (!ends_section(section, walk.line))
-            write_record(walk, section, side);
+        read_to_record_start(source, section, section.leading_lines, line);
+        while (!ends_section(section, line))
+            write_record(source, section, line, side);
     }
 }
 
@@ -149,11 +96,11 @@ static void replace_side_file(const std::string &temp_path, const std::string &s
 }
 
 void write_vm_critical_point_file() {
-    SourceWalk walk;
-    walk.path = DATA_DIR + CALCULATOR_SOURCE_FILE;
-    walk.in.open(walk.path);
-    if (!walk.in)
-        throw std::runtime_error("Cannot open the source data file \"" + walk.path + "\".");
+    const std::string path = DATA_DIR + CALCULATOR_SOURCE_FILE;
+    std::ifstream stream(path);
+    if (!stream)
+        throw std::runtime_error("Cannot open the source data file \"" + path + "\".");
+    InputFile source{stream, path};
 
     // Written under a temporary name so that a failed run leaves the old side file whole.
     const std::string side_path = DATA_DIR + VM_CRITICAL_POINT_FILE;
@@ -165,7 +112,7 @@ void write_vm_critical_point_file() {
     side << std::fixed << std::setprecision(4);
 
     try {
-        walk_source_file(walk, side);
+        walk_source_file(source, side);
         side.close();
         if (side.fail())
             throw std::runtime_error("Cannot write the side file \"" + side_path + "\".");
