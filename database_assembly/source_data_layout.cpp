@@ -16,8 +16,6 @@ const SourceSection SOURCE_SECTIONS[SOURCE_SECTION_COUNT] = {
     {"# aqueous species", "aqueous species", 3, 6, AQUEOUS_SECTION},
 };
 
-static const std::size_t NAME_WIDTH = 21;
-
 void find_source_header(InputFile &source) {
     std::string line;
     while (read_line(source, line))
@@ -42,7 +40,7 @@ bool closes_section(const std::string &line) {
 }
 
 std::string source_record_name(const std::string &line) {
-    std::string name = line.substr(0, NAME_WIDTH);
+    std::string name = line.substr(0, SOURCE_NAME_WIDTH);
     trim_blanks(name);
     return name;
 }

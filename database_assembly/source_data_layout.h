@@ -21,6 +21,7 @@ struct SourceSection {
 inline const std::string SOURCE_HEADER_TEXT = "minerals that do not undergo phase transitions";
 inline const std::string SOURCE_SEPARATOR(55, '*');
 constexpr int SOURCE_SECTION_COUNT = 5;
+constexpr std::size_t SOURCE_NAME_WIDTH = 21;
 extern const SourceSection SOURCE_SECTIONS[SOURCE_SECTION_COUNT];
 
 // Reads up to and including the heading line; throws when the file has none.

@@ -12,14 +12,12 @@
 #include "database_assembly/source_data_layout.h"
 #include "run_control/text_constants.h"
 
-static const std::size_t NAME_WIDTH = 21;
-
 // The record whose first line is given: the name in its first 21 characters, the formula after.
 static void apply_record(const std::string &line, std::map<std::string, PhaseEntry> &table) {
     std::string name = source_record_name(line);
-    if (line.size() < NAME_WIDTH)
+    if (line.size() < SOURCE_NAME_WIDTH)
         throw std::runtime_error("basic_string::substr");
-    std::string formula = line.substr(NAME_WIDTH);
+    std::string formula = line.substr(SOURCE_NAME_WIDTH);
     trim_blanks(formula);
 
     auto found = table.find(name);
