@@ -38,6 +38,7 @@ int main() {
     }
 
     std::cout << "Done!\n";
+    std::cout.flush();
     if (linux_build == 0)
         std::system("pause");
     return 0;
