@@ -133,6 +133,8 @@ bool DataFileParser::read_reaction_entry(InputFile &input, std::string &name, st
             coefficient = 0; // not a number: counts as 0, and no species is taken
         if (coefficient < 0)
             add_term(reactants, species, -coefficient);
+        else if (coefficient == 0)
+            add_term(products, species, 0.0); // "-0" too, which would print as -0.0000
         else
             add_term(products, species, coefficient);
     }
