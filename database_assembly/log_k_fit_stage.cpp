@@ -2,6 +2,7 @@
 // secondary master species O2 from the water reaction's log K.
 #include <fstream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,18 @@ static void fit_on_grid(const double *log_k, AnalyticCoefficients &analytic, Fit
     fill_linear_grid(GRID_POINTS, temperatures, get_min_temperature(), get_max_temperature());
     fit_log_k_analytic(temperatures, log_k, GRID_POINTS, analytic.data(), fit.max_rel_error,
                        fit.abs_error_at_max, fit.log_k_at_max, fit.temperature_at_max);
+}
+
+// A reaction of the reaction file that the report does not tabulate would go into the
+// database with a log K of 0 at every temperature.
+template <typename Record>
+static void check_tabulated(const std::map<std::string, Record> &table,
+                            const std::set<std::string> &tabulated) {
+    for (const auto &entry : table)
+        if (!entry.second.reaction.empty() && tabulated.count(entry.first) == 0)
+            throw std::runtime_error("The calculator report \"" + CALCULATOR_REPORT_FILE +
+                                     "\" has no section for the reaction \"" + entry.first +
+                                     "\" of \"" + DATA_DIR + REACTION_FILE + "\".");
 }
 
 template <typename Record>
@@ -61,6 +74,7 @@ void DatabaseAssemblyStage::fit_reaction_log_k() {
     // 2
     DataFileParser parser;
     std::string title;
+    std::set<std::string> tabulated;
     while (!stream.eof()) {
         if (!parser.parse_calculator_report(report, title, log_k, density, pressure, GRID_POINTS))
             break;
@@ -76,9 +90,14 @@ void DatabaseAssemblyStage::fit_reaction_log_k() {
             fit_warning_flag = true;
 
         store_fit(title, analytic, fit);
+        tabulated.insert(title);
     }
 
     // 3: the stream closes here.
+    check_tabulated(secondary_master_species, tabulated);
+    check_tabulated(aqueous_species, tabulated);
+    check_tabulated(mineral_phases, tabulated);
+    check_tabulated(gas_phases, tabulated);
 }
 
 void DatabaseAssemblyStage::fit_o2_master_species() {
