@@ -11,7 +11,9 @@
 // Opened before main so that an old temporary file is emptied before the dialogue starts.
 std::ofstream output_database(TEMP_DATABASE_FILE);
 
-std::ofstream &get_output_stream() { return output_database; }
+std::ofstream &get_output_stream() {
+    return output_database;
+}
 
 const char *final_database_name(int format) {
     switch (format) {

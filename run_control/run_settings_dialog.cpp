@@ -27,7 +27,9 @@ template <typename Number> static Number read_answer() {
     return value;
 }
 
-static void use_fixed_console_numbers() { std::cout << std::fixed << std::setprecision(2); }
+static void use_fixed_console_numbers() {
+    std::cout << std::fixed << std::setprecision(2);
+}
 
 void RunSettingsDialog::ask_database_format() {
     int answer = 0;

@@ -7,8 +7,8 @@
 #include "run_control/output_database.h"
 #include "run_control/run_settings.h"
 #include "run_control/text_constants.h"
-#include "water_model/aqueous_model_stage.h"
 #include "water_model/aqueous_model_block.h"
+#include "water_model/aqueous_model_stage.h"
 #include "water_model/water_property_grids.h"
 
 double AqueousModelStage::water_dielectric_constant(double temperature_k, double density) {
@@ -17,8 +17,7 @@ double AqueousModelStage::water_dielectric_constant(double temperature_k, double
     double a2 = 212.8462733 / th - 115.4445173 + 19.55210915 * th;
     double a3 = -83.3034798 / th + 32.13240048 * th - 6.694098645 * th * th;
     double a4 = -37.8620204 / (th * th) + 68.87359646 / th - 27.29401652;
-    return 1 + a1 * density + a2 * density * density + a3 * pow(density, 3) +
-           a4 * pow(density, 4);
+    return 1 + a1 * density + a2 * density * density + a3 * pow(density, 3) + a4 * pow(density, 4);
 }
 
 double AqueousModelStage::debye_huckel_a(double temperature_k, double density,
@@ -73,4 +72,6 @@ void AqueousModelStage::write_debye_huckel_parameters() {
     write_value_rows("-dh_b", b);
 }
 
-void AqueousModelStage::write_co2_coefficients() { get_output_stream() << CO2_COEFS_BLOCK << "\n\n"; }
+void AqueousModelStage::write_co2_coefficients() {
+    get_output_stream() << CO2_COEFS_BLOCK << "\n\n";
+}

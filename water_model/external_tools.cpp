@@ -22,7 +22,8 @@ static void run_command(const char *line) {
 }
 
 void run_data_compiler_tool() {
-    run_command(linux_build ? "./tervcomp < command.txt > NUL" : "tervcomp.exe < command.txt > NUL");
+    run_command(linux_build ? "./tervcomp < command.txt > NUL"
+                            : "tervcomp.exe < command.txt > NUL");
 }
 
 void run_calculator_tool() {

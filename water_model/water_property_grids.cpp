@@ -16,6 +16,12 @@ void set_grid_density(const double *values, unsigned count) {
 void set_grid_pressure(const double *values, unsigned count) {
     std::copy(values, values + count, grid_pressure);
 }
-const double *get_grid_log_k() { return grid_log_k; }
-const double *get_grid_density() { return grid_density; }
-const double *get_grid_pressure() { return grid_pressure; }
+const double *get_grid_log_k() {
+    return grid_log_k;
+}
+const double *get_grid_density() {
+    return grid_density;
+}
+const double *get_grid_pressure() {
+    return grid_pressure;
+}

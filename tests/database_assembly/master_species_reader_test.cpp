@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "support/stage_test.h"
 #include "database_assembly/database_assembly_stage.h"
+#include "support/stage_test.h"
 
 namespace {
 

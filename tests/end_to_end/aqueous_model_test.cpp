@@ -27,7 +27,9 @@ struct ScriptCase {
     std::string script;
 };
 
-void PrintTo(const ScriptCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScriptCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class WaterReactionScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -161,8 +163,7 @@ TEST(AqueousModelBlock, NoneInThePhreeqcFramework) {
     prepare_complete_run(work);
     RunResult result = work.run_korvath("1\n25\n150\n");
     ASSERT_EQ(result.exit_status, 0) << result.err;
-    EXPECT_EQ(work.read("diagenesis.dat").find("LLNL_AQUEOUS_MODEL_PARAMETERS"),
-              std::string::npos);
+    EXPECT_EQ(work.read("diagenesis.dat").find("LLNL_AQUEOUS_MODEL_PARAMETERS"), std::string::npos);
 }
 
 } // namespace

@@ -35,7 +35,9 @@ struct DialogueCase {
     const char *database;
 };
 
-void PrintTo(const DialogueCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DialogueCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class DialogueTest : public ::testing::TestWithParam<DialogueCase> {};
 
@@ -66,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         DialogueCase{"menu_two", "2\n25\n300\n", MENU + "?\n" + PSAT_300 + "?\nDone!\n",
                      "geothermal.dat"},
         DialogueCase{"menu_three", "3\n25\n1000\n5000\n",
-                     MENU + "?\n" + ISOBARIC + "?\n" + PRESSURE_QUESTION + "?\nDone!\n",
-                     "tv.dat"},
+                     MENU + "?\n" + ISOBARIC + "?\n" + PRESSURE_QUESTION + "?\nDone!\n", "tv.dat"},
         DialogueCase{"empty_lines_are_no_answer", "\n\n1\n\n25\n150\n",
                      MENU + "?\n" + PSAT_200 + "?\nDone!\n", "diagenesis.dat"},
         DialogueCase{"min_too_low", "1\n0\nabc\n0.01\n150\n",
@@ -88,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "?\nMAX temperature must be > 150.00 and <= 300.00.\n?\nDone!\n",
                      "geothermal.dat"},
         DialogueCase{"isobaric_has_no_100_floor", "3\n25\n50\n0.01\n",
-                     MENU + "?\n" + ISOBARIC + "?\n" + PRESSURE_QUESTION + "?\nDone!\n",
-                     "tv.dat"},
+                     MENU + "?\n" + ISOBARIC + "?\n" + PRESSURE_QUESTION + "?\nDone!\n", "tv.dat"},
         DialogueCase{"isobaric_bounds", "3\n25\n1000.5\n1000\n5000.5\n0\n5000\n",
                      MENU + "?\n" + ISOBARIC +
                          "?\nMAX temperature must be > 25.00 and <= 1000.00.\n?\n" +
@@ -128,7 +128,9 @@ struct EndOfInputCase {
     std::string input;
 };
 
-void PrintTo(const EndOfInputCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const EndOfInputCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class EndOfInputTest : public ::testing::TestWithParam<EndOfInputCase> {};
 

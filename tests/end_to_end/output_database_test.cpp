@@ -26,7 +26,9 @@ struct HeaderCase {
     std::string framework_lines;
 };
 
-void PrintTo(const HeaderCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const HeaderCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class HeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
@@ -86,7 +88,9 @@ struct FinalNameCase {
     const char *database;
 };
 
-void PrintTo(const FinalNameCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FinalNameCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class FinalNameTest : public ::testing::TestWithParam<FinalNameCase> {};
 
@@ -108,15 +112,12 @@ TEST_P(FinalNameTest, RemovesEveryEarlierDatabase) {
     EXPECT_EQ(result.out.substr(result.out.size() - 6), "Done!\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Frameworks, FinalNameTest,
-                         ::testing::Values(FinalNameCase{"phreeqc", "1\n25\n150\n", "diagenesis.dat"},
-                                           FinalNameCase{"llnl_psat", "2\n25\n300\n",
-                                                         "geothermal.dat"},
-                                           FinalNameCase{"llnl_isobaric", "3\n25\n500\n1000\n",
-                                                         "tv.dat"}),
-                         [](const ::testing::TestParamInfo<FinalNameCase> &info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Frameworks, FinalNameTest,
+    ::testing::Values(FinalNameCase{"phreeqc", "1\n25\n150\n", "diagenesis.dat"},
+                      FinalNameCase{"llnl_psat", "2\n25\n300\n", "geothermal.dat"},
+                      FinalNameCase{"llnl_isobaric", "3\n25\n500\n1000\n", "tv.dat"}),
+    [](const ::testing::TestParamInfo<FinalNameCase> &info) { return info.param.name; });
 
 TEST(TemporaryFile, EmptiedAtStartUp) {
     ScratchDir work;
@@ -157,8 +158,7 @@ TEST(TemporaryFile, RenameFailureIsReported) {
     work.write("geothermal.dat/keep", "");
     RunResult result = work.run_korvath("2\n25\n300\n");
     EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.err,
-              "Cannot rename \"PHREEQC-temporary.DAT\" to \"geothermal.dat\".\n");
+    EXPECT_EQ(result.err, "Cannot rename \"PHREEQC-temporary.DAT\" to \"geothermal.dat\".\n");
     EXPECT_EQ(result.out.find("Done!"), std::string::npos);
     EXPECT_TRUE(work.exists("PHREEQC-temporary.DAT"));
 }

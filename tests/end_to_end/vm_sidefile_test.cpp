@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/source_data_fixture.h"
 #include "support/scratch_run.h"
+#include "support/source_data_fixture.h"
 
 #ifdef KORVATH_VM_SIDEFILE_BINARY
 

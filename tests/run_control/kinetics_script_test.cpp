@@ -44,7 +44,9 @@ TEST_F(KineticsScriptTest, LastLineWithoutLineBreakGetsOne) {
     EXPECT_EQ(appended("RATES\n  -start"), "\n\nRATES\n  -start\n");
 }
 
-TEST_F(KineticsScriptTest, EmptyScriptAddsOneEmptyLine) { EXPECT_EQ(appended(""), "\n\n\n"); }
+TEST_F(KineticsScriptTest, EmptyScriptAddsOneEmptyLine) {
+    EXPECT_EQ(appended(""), "\n\n\n");
+}
 
 TEST_F(KineticsScriptTest, LinesAreCopiedUnchanged) {
     EXPECT_EQ(appended("Calcite,aq  # rate\r\n\n\t  \nEND"),
@@ -56,7 +58,8 @@ TEST_F(KineticsScriptTest, MissingScriptNamesTheFile) {
         OutputDatabaseStage().append_kinetics_script();
         FAIL() << "no error";
     } catch (const std::runtime_error &error) {
-        EXPECT_STREQ(error.what(), "Cannot open the kinetics script \"./data/kineticsScript.txt\".");
+        EXPECT_STREQ(error.what(),
+                     "Cannot open the kinetics script \"./data/kineticsScript.txt\".");
     }
 }
 
