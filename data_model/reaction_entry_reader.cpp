@@ -56,17 +56,18 @@ static void remove_term(std::vector<Term> &side, const std::string &species) {
         }
 }
 
-static std::string term_text(const Term &term) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(4) << term.coefficient << " " << term.species;
-    return text.str();
+// The text stream is fixed with four decimals; one stream serves a whole reaction, since
+// setting up a stream costs more than writing a term.
+static void write_term(std::ostream &text, const Term &term) {
+    text << term.coefficient << " " << term.species;
 }
 
-static std::string joined_terms(const std::vector<Term> &side) {
-    std::string text;
-    for (std::size_t i = 0; i < side.size(); ++i)
-        text += (i == 0 ? "" : " + ") + term_text(side[i]);
-    return text;
+static void write_joined_terms(std::ostream &text, const std::vector<Term> &side) {
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        if (i > 0)
+            text << " + ";
+        write_term(text, side[i]);
+    }
 }
 
 static std::runtime_error entry_error(const InputFile &input, long entry_line,
@@ -120,9 +121,11 @@ bool DataFileParser::read_reaction_entry(InputFile &input, std::string &name, st
     std::vector<Term> reactants;
     std::vector<Term> products;
     const long term_lines = counts[0] + counts[1] + counts[2] + counts[3];
+    std::istringstream fields; // one reader for all lines: state cleared, text replaced
     for (long i = 0; i < term_lines; ++i) {
         read_entry_line(input, line, entry_line, name);
-        std::istringstream fields(line);
+        fields.clear();
+        fields.str(line);
         double coefficient = 0;
         std::string species;
         if (fields >> coefficient)
@@ -147,22 +150,31 @@ bool DataFileParser::read_reaction_entry(InputFile &input, std::string &name, st
     else
         kind = AQUEOUS_REACTION;
 
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(4);
     if (kind == AQUEOUS_REACTION) {
         remove_term(products, written_name);
         if (reactants.empty())
             throw entry_error(input, entry_line, name, "has no reactant to write before \"=\"");
-        reaction = joined_terms(reactants) + " = " + written_name;
-        for (const Term &term : products)
-            reaction += " + " + term_text(term);
+        write_joined_terms(text, reactants);
+        text << " = " << written_name;
+        for (const Term &term : products) {
+            text << " + ";
+            write_term(text, term);
+        }
     } else {
         remove_term(reactants, written_name);
         if (products.empty())
             throw entry_error(input, entry_line, name, "has no product to write after \"=\"");
-        reaction = written_name;
-        for (const Term &term : reactants)
-            reaction += " + " + term_text(term);
-        reaction += " = " + joined_terms(products);
+        text << written_name;
+        for (const Term &term : reactants) {
+            text << " + ";
+            write_term(text, term);
+        }
+        text << " = ";
+        write_joined_terms(text, products);
     }
+    reaction = text.str();
 
     // 8
     blank_aq_suffix(name);

@@ -1,6 +1,5 @@
 // The parser of the calculator report: one reaction section per call, values from fixed
 // columns of its table of standard-state properties.
-#include <cstdlib>
 #include <stdexcept>
 
 #include "data_model/data_file_parser.h"
@@ -16,10 +15,9 @@ static const std::string DENSITY_MESSAGE = "H2O density is not calculated correc
 static const std::string LOG_K_MESSAGE = "logK is not calculated correctly by TERVEX!";
 static const std::string PRESSURE_MESSAGE = "Pressure is not calculated correctly!";
 
-// A line of the section; the report must not end before it.
-static void read_section_line(InputFile &report, std::string &line, const std::string &where) {
-    if (read_line(report, line))
-        return;
+// The report ended inside a section. The text of where is built only then: built for every
+// line read, it cost more than the reading.
+[[noreturn]] static void report_ends(const InputFile &report, const std::string &where) {
     check_readable(report);
     throw std::runtime_error("The calculator report \"" + report.name + "\" ends " + where + ".");
 }
@@ -33,11 +31,13 @@ static double read_field(const std::string &row, std::size_t first, std::size_t 
                          const std::string &message) {
     if (row.size() < first)
         throw std::runtime_error("basic_string::substr");
-    const std::string field = row.substr(first, width);
-    std::string scratch = field;
-    if (!is_number(scratch))
+    // Trimmed, the field starts with the number that the untrimmed field holds after its
+    // blanks, so the one conversion of the test gives the value.
+    std::string field = row.substr(first, width);
+    double value = 0;
+    if (!is_number(field, value))
         throw std::runtime_error(message);
-    return std::strtod(field.c_str(), nullptr);
+    return value;
 }
 
 bool DataFileParser::parse_calculator_report(InputFile &report, std::string &title, double log_k[],
@@ -58,30 +58,32 @@ bool DataFileParser::parse_calculator_report(InputFile &report, std::string &tit
     const long marker_line = report.line_number;
 
     // 3
-    const std::string after_marker =
-        "after the reaction marker on line " + std::to_string(marker_line) + ", before a title";
-    do
-        read_section_line(report, line, after_marker);
-    while (is_blank(line));
+    do {
+        if (!read_line(report, line))
+            report_ends(report, "after the reaction marker on line " + std::to_string(marker_line) +
+                                    ", before a title");
+    } while (is_blank(line));
     trim_blanks(line);
     title = line;
 
     // 4
-    do
-        read_section_line(report, line, in_section(title) + " before its table");
-    while (line.find(TABLE_MARKER) == std::string::npos);
+    do {
+        if (!read_line(report, line))
+            report_ends(report, in_section(title) + " before its table");
+    } while (line.find(TABLE_MARKER) == std::string::npos);
 
     // 5
     for (int i = 0; i < HEAD_LINES; ++i)
-        read_section_line(report, line, in_section(title) + " before its table rows");
+        if (!read_line(report, line))
+            report_ends(report, in_section(title) + " before its table rows");
 
     // 6
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string short_table = in_section(title) + " after " + std::to_string(i) + " of " +
-                                        std::to_string(count) + " table rows";
-        do
-            read_section_line(report, line, short_table);
-        while (is_blank(line));
+        do {
+            if (!read_line(report, line))
+                report_ends(report, in_section(title) + " after " + std::to_string(i) + " of " +
+                                        std::to_string(count) + " table rows");
+        } while (is_blank(line));
 
         density[i] = read_field(line, 23, 12, DENSITY_MESSAGE);
         log_k[i] = read_field(line, 35, 12, LOG_K_MESSAGE);

@@ -62,12 +62,18 @@ std::size_t number_length(const std::string &text, std::size_t start) {
     return end - start;
 }
 
-bool is_number(std::string &text) {
+bool is_number(std::string &text, double &value) {
     trim_blanks(text);
     if (text.empty() || number_length(text, 0) != text.size())
         return false;
-    // Callers convert right after a true result; a magnitude beyond a double is no number.
-    return std::isfinite(std::strtod(text.c_str(), nullptr));
+    // A magnitude beyond a double is no number.
+    value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value);
+}
+
+bool is_number(std::string &text) {
+    double value = 0;
+    return is_number(text, value);
 }
 
 bool is_number_list(std::string &text) {

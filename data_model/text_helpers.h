@@ -12,6 +12,8 @@ void trim_blanks(std::string &text);
 bool is_blank(const std::string &text);
 // Trims text in place; true when the whole of it is one number that a double can hold.
 bool is_number(std::string &text);
+// As is_number; on true, value holds the number (one conversion serves the test and the value).
+bool is_number(std::string &text, double &value);
 // Trims text in place; true when the whole of it is a run of numbers ("1 2", "1-2").
 bool is_number_list(std::string &text);
 // Length of the longest number in the number form that begins at start; 0 when none does.

@@ -21,7 +21,7 @@ static bool write_replacing_field(std::ostream &out, ExtraFields &extras,
     ExtraFields::iterator found = extras.find(field);
     if (found == extras.end())
         return false;
-    out << '\t' << found->first << found->second << std::endl;
+    out << '\t' << found->first << found->second << '\n';
     extras.erase(found);
     return true;
 }
@@ -31,7 +31,7 @@ static void write_value_line(std::ostream &out, ExtraFields &extras, const std::
                              double value) {
     if (write_replacing_field(out, extras, field))
         return;
-    out << '\t' << field << '\t' << value << std::endl;
+    out << '\t' << field << '\t' << value << '\n';
 }
 
 // A "-CO2_llnl_gamma" field is tested only when there is no "-llnl_gamma" field.
@@ -41,7 +41,7 @@ static void write_gamma_line(std::ostream &out, ExtraFields &extras, double llnl
     if (write_replacing_field(out, extras, "-CO2_llnl_gamma"))
         return;
     // an analytic line of an earlier record left precision 6
-    out << "\t-llnl_gamma\t" << std::setprecision(2) << llnl_gamma << std::endl;
+    out << "\t-llnl_gamma\t" << std::setprecision(2) << llnl_gamma << '\n';
 }
 
 // Leaves the stream fixed with precision 6.
@@ -52,18 +52,18 @@ static void write_analytic_line(std::ostream &out, ExtraFields &extras,
     out << "\t-analytic" << std::setprecision(6) << std::scientific;
     for (double coefficient : analytic)
         out << '\t' << coefficient;
-    out << std::endl;
+    out << '\n';
     out << std::fixed;
 }
 
 static void write_remaining_extras(std::ostream &out, const ExtraFields &extras) {
     for (const ExtraFields::value_type &field : extras)
-        out << '\t' << field.first << field.second << std::endl;
+        out << '\t' << field.first << field.second << '\n';
 }
 
 static void write_primary_record(std::ostream &out, const MasterSpecies &record, bool llnl) {
     ExtraFields extras = record.extras;
-    out << record.reaction << std::endl;
+    out << record.reaction << '\n';
     if (llnl)
         write_gamma_line(out, extras, record.llnl_gamma);
     write_value_line(out, extras, "-log_k", record.log_k);
@@ -76,7 +76,7 @@ static void write_primary_record(std::ostream &out, const MasterSpecies &record,
 static void write_fitted_record(std::ostream &out, const std::string &reaction, bool with_gamma,
                                 double llnl_gamma, const AnalyticCoefficients &analytic,
                                 ExtraFields extras) {
-    out << reaction << std::endl;
+    out << reaction << '\n';
     if (with_gamma)
         write_gamma_line(out, extras, llnl_gamma);
     write_analytic_line(out, extras, analytic);
@@ -96,7 +96,7 @@ static void write_species_records(std::ostream &out, const std::map<std::string,
 
 static void write_phase_records(std::ostream &out, const std::map<std::string, PhaseEntry> &table) {
     for (const auto &entry : table) {
-        out << entry.first << std::endl;
+        out << entry.first << '\n';
         write_fitted_record(out, entry.second.reaction, false, 0, entry.second.analytic,
                             entry.second.extras);
     }
@@ -105,25 +105,27 @@ static void write_phase_records(std::ostream &out, const std::map<std::string, P
 static void write_blocks(bool llnl) {
     std::ostream &out = get_output_stream();
 
-    out << "SOLUTION_SPECIES" << std::endl;
+    // Lines end in a bare line feed: a flush per line cost a write call per line, and the
+    // stream is flushed when the database is closed.
+    out << "SOLUTION_SPECIES\n";
     out << std::fixed << std::setprecision(2);
 
     for (const auto &entry : primary_master_species)
         write_primary_record(out, entry.second, llnl);
 
-    out << std::endl;
-    out << "#**************** secondary master species *********************" << std::endl;
+    out << '\n';
+    out << "#**************** secondary master species *********************\n";
 
     write_species_records(out, secondary_master_species, llnl);
 
-    out << std::endl;
-    out << "#**************** secondary species *********************" << std::endl;
+    out << '\n';
+    out << "#**************** secondary species *********************\n";
 
     write_species_records(out, aqueous_species, llnl);
 
-    out << std::endl;
-    out << std::endl;
-    out << "PHASES" << std::endl;
+    out << '\n';
+    out << '\n';
+    out << "PHASES\n";
 
     write_phase_records(out, mineral_phases);
     write_phase_records(out, gas_phases);
