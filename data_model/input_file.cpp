@@ -3,6 +3,12 @@
 
 #include <stdexcept>
 
+void open_input_file(std::ifstream &stream, const std::string &path, const std::string &what) {
+    stream.open(path);
+    if (!stream)
+        throw std::runtime_error("Cannot open the " + what + " \"" + path + "\".");
+}
+
 bool read_line(InputFile &file, std::string &line) {
     std::getline(file.stream, line);
     if (file.stream.fail()) {

@@ -52,9 +52,8 @@ void DatabaseAssemblyStage::read_master_species() {
 
     // 1
     const std::string path = DATA_DIR + MASTER_SPECIES_FILE;
-    std::ifstream stream(path);
-    if (!stream)
-        throw std::runtime_error("Cannot open the side file \"" + path + "\".");
+    std::ifstream stream;
+    open_input_file(stream, path, "side file");
     InputFile file{stream, path};
 
     // 2

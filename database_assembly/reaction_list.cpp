@@ -47,9 +47,8 @@ static void file_reaction(const std::string &name, const std::string &reaction, 
 void DatabaseAssemblyStage::read_reaction_list() {
     // 1: without the file the database would have no species at all.
     const std::string path = DATA_DIR + REACTION_FILE;
-    std::ifstream stream(path);
-    if (!stream)
-        throw std::runtime_error("Cannot open the reaction file \"" + path + "\".");
+    std::ifstream stream;
+    open_input_file(stream, path, "reaction file");
     InputFile input{stream, path};
 
     // 2

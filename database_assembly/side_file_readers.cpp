@@ -11,12 +11,6 @@
 #include "run_control/run_settings.h"
 #include "run_control/text_constants.h"
 
-static void open_side_file(std::ifstream &stream, const std::string &path) {
-    stream.open(path);
-    if (!stream)
-        throw std::runtime_error("Cannot open the side file \"" + path + "\".");
-}
-
 static std::runtime_error line_error(const InputFile &file, const std::string &problem) {
     return std::runtime_error(line_location(file.name, file.line_number) + ": " + problem);
 }
@@ -42,7 +36,7 @@ static void read_directive_file(const std::string &name) {
     // 1
     const std::string path = DATA_DIR + name;
     std::ifstream stream;
-    open_side_file(stream, path);
+    open_input_file(stream, path, "side file");
     InputFile file{stream, path};
     std::string species;
 
@@ -84,7 +78,7 @@ void DatabaseAssemblyStage::read_abnormal_gamma_file() {
     // 1
     const std::string path = DATA_DIR + ABNORMAL_GAMMA_FILE;
     std::ifstream stream;
-    open_side_file(stream, path);
+    open_input_file(stream, path, "side file");
     InputFile file{stream, path};
 
     // 2

@@ -34,9 +34,8 @@ static void apply_record(const std::string &line, std::map<std::string, PhaseEnt
 void DatabaseAssemblyStage::apply_source_formulas() {
     // 1
     const std::string path = DATA_DIR + CALCULATOR_SOURCE_FILE;
-    std::ifstream stream(path);
-    if (!stream)
-        throw std::runtime_error("Cannot open the source data file \"" + path + "\".");
+    std::ifstream stream;
+    open_input_file(stream, path, "source data file");
     InputFile source{stream, path};
 
     // 2

@@ -97,9 +97,8 @@ static void replace_side_file(const std::string &temp_path, const std::string &s
 
 void write_vm_critical_point_file() {
     const std::string path = DATA_DIR + CALCULATOR_SOURCE_FILE;
-    std::ifstream stream(path);
-    if (!stream)
-        throw std::runtime_error("Cannot open the source data file \"" + path + "\".");
+    std::ifstream stream;
+    open_input_file(stream, path, "source data file");
     InputFile source{stream, path};
 
     // Written under a temporary name so that a failed run leaves the old side file whole.

@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "data_model/input_file.h"
 #include "run_control/output_database.h"
 #include "run_control/text_constants.h"
 
 void OutputDatabaseStage::append_kinetics_script() {
     const std::string path = DATA_DIR + KINETICS_SCRIPT_FILE;
-    std::ifstream script(path);
-    if (!script)
-        throw std::runtime_error("Cannot open the kinetics script \"" + path + "\".");
+    std::ifstream script;
+    open_input_file(script, path, "kinetics script");
 
     std::ofstream &out = get_output_stream();
     out << "\n\n";

@@ -16,9 +16,8 @@
 void AqueousModelStage::write_bdot_parameters() {
     // 1
     const std::string path = DATA_DIR + BDOT_TABLE_FILE;
-    std::ifstream stream(path);
-    if (!stream)
-        throw std::runtime_error("Cannot open the b-dot table \"" + path + "\".");
+    std::ifstream stream;
+    open_input_file(stream, path, "b-dot table");
     DataFileParser parser;
     std::string line;
 
