@@ -87,29 +87,28 @@ static void read_entry_line(InputFile &input, std::string &line, long entry_line
 
 bool DataFileParser::read_reaction_entry(InputFile &input, std::string &name, std::string &reaction,
                                          int &kind) {
-    // 1
     if (input.stream.eof())
         return false;
 
-    // 2
+    // A blank first line ends the entries, as the end of the file does.
     std::string line;
     read_line(input, line);
     trim_blanks(line);
     if (line.empty())
         return false;
 
-    // 3
+    // A documentation header: the entry's first line is the 16th line after the marked one.
     if (line.find(HEADER_MARK) != std::string::npos)
         for (int i = 0; i < HEADER_LINES; ++i)
             if (!read_line(input, line))
                 return false; // a header with no entry after it
     const long entry_line = input.line_number;
 
-    // 4
+    // The name as written; the reaction text carries it before the ",aq" blanking.
     std::istringstream(line) >> name;
     const std::string written_name = name;
 
-    // 5
+    // The four counts tell how many term lines follow.
     read_entry_line(input, line, entry_line, name);
     long counts[COUNTS];
     if (!read_counts(line, counts))
@@ -117,7 +116,7 @@ bool DataFileParser::read_reaction_entry(InputFile &input, std::string &name, st
                           "needs four non-negative whole numbers on its count line, line " +
                               std::to_string(input.line_number));
 
-    // 6
+    // Negative coefficients make reactants; a species given again on one side keeps its first term.
     std::vector<Term> reactants;
     std::vector<Term> products;
     const long term_lines = counts[0] + counts[1] + counts[2] + counts[3];
@@ -142,7 +141,7 @@ bool DataFileParser::read_reaction_entry(InputFile &input, std::string &name, st
             add_term(products, species, coefficient);
     }
 
-    // 7
+    // The counts decide the kind: a gas count first, then a mineral count, else aqueous.
     if (counts[2] != 0)
         kind = GAS_REACTION;
     else if (counts[0] != 0)
@@ -176,15 +175,14 @@ bool DataFileParser::read_reaction_entry(InputFile &input, std::string &name, st
     }
     reaction = text.str();
 
-    // 8
+    // Blanked and trimmed, the name is the key that the report's titles are matched against.
     blank_aq_suffix(name);
     trim_blanks(name);
     blank_aq_suffix(reaction);
     trim_blanks(reaction);
 
-    // 9
+    // The separator line.
     read_line(input, line);
 
-    // 10
     return true;
 }

@@ -43,11 +43,10 @@ static double read_field(const std::string &row, std::size_t first, std::size_t 
 bool DataFileParser::parse_calculator_report(InputFile &report, std::string &title, double log_k[],
                                              double density[], double pressure[],
                                              std::size_t count) {
-    // 1
     if (report.stream.eof())
         return false;
 
-    // 2
+    // No marker left means no further section.
     std::string line;
     do {
         if (!read_line(report, line)) {
@@ -57,7 +56,7 @@ bool DataFileParser::parse_calculator_report(InputFile &report, std::string &tit
     } while (line.find(SECTION_MARKER) == std::string::npos);
     const long marker_line = report.line_number;
 
-    // 3
+    // The title is the first line after the marker that is not blank.
     do {
         if (!read_line(report, line))
             report_ends(report, "after the reaction marker on line " + std::to_string(marker_line) +
@@ -66,18 +65,18 @@ bool DataFileParser::parse_calculator_report(InputFile &report, std::string &tit
     trim_blanks(line);
     title = line;
 
-    // 4
+    // The search starts after the title, so a title that holds the table marker stays a title.
     do {
         if (!read_line(report, line))
             report_ends(report, in_section(title) + " before its table");
     } while (line.find(TABLE_MARKER) == std::string::npos);
 
-    // 5
+    // Six head lines, blank or not.
     for (int i = 0; i < HEAD_LINES; ++i)
         if (!read_line(report, line))
             report_ends(report, in_section(title) + " before its table rows");
 
-    // 6
+    // Blank lines before and between the rows are not rows.
     for (std::size_t i = 0; i < count; ++i) {
         do {
             if (!read_line(report, line))
@@ -93,6 +92,6 @@ bool DataFileParser::parse_calculator_report(InputFile &report, std::string &tit
             pressure[i] = read_field(line, 11, 12, PRESSURE_MESSAGE);
     }
 
-    // 7
+    // The next call starts after the last row read.
     return true;
 }

@@ -25,45 +25,39 @@ static void write_poor_fit_rows(std::ostream &out, const std::map<std::string, R
 }
 
 void DatabaseAssemblyStage::write_fit_warnings() {
-    // 1
     if (!fit_warning_flag)
         return;
 
-    // 2
     std::cout << std::endl;
     std::cout << "Warning! Maximum relative error of logK analytic formula fitting is > 5%.\n"
               << "Before using database file, please check warning information in \""
               << FIT_WARNING_FILE << "\"." << std::endl;
     std::cout << "\n" << std::endl;
 
-    // 3: a table that cannot be written must not vanish without a word
+    // A table that cannot be written must not vanish without a word.
     std::ofstream out(FIT_WARNING_FILE);
     if (!out)
         throw std::runtime_error("Cannot write the fit warnings \"" + FIT_WARNING_FILE + "\".");
 
-    // 4
     out << "# Maximum relative error of logK analytic formula fitting is > 5%, and corresponding "
            "absolute logK error is > 0.05.\n"
         << "# Detailed information is listed below. Please carefully check these information "
            "before using the database.\n\n"
         << std::endl;
 
-    // 5
     out << std::right << std::setw(25) << "species or phase," << std::setw(25)
         << "maximum relative error," << std::setw(30) << "corresponding absolute error"
         << "\n"
         << std::endl;
 
-    // 6
     out << std::fixed << std::setprecision(2);
 
-    // 7
     write_poor_fit_rows(out, secondary_master_species);
     write_poor_fit_rows(out, aqueous_species);
     write_poor_fit_rows(out, mineral_phases);
     write_poor_fit_rows(out, gas_phases);
 
-    // 8
+    // A failed write shows only once the stream is closed.
     out.close();
     if (out.fail())
         throw std::runtime_error("Cannot write the fit warnings \"" + FIT_WARNING_FILE + "\".");

@@ -25,10 +25,10 @@ static ExtraFields *record_extras(const std::string &species) {
 }
 
 double DatabaseAssemblyStage::llnl_gamma_ion_size(const std::string &species) {
-    // 1: an unreadable charge fails even for a species that abnormal_gamma lists
+    // An unreadable charge fails even for a species that abnormal_gamma lists.
     const double charge = species_charge(species);
 
-    // 2: a charge that is no number falls through every test to 6.0
+    // A charge that is no number falls through every test to 6.0.
     double ion_size = 6.0;
     if (charge < 0)
         ion_size = 4.0;
@@ -37,7 +37,7 @@ double DatabaseAssemblyStage::llnl_gamma_ion_size(const std::string &species) {
     else if (charge <= 4)
         ion_size = 3.5 + 0.5 * charge;
 
-    // 3
+    // The ion-size file's value wins over the charge rule.
     auto listed = abnormal_gamma.find(species);
     return listed != abnormal_gamma.end() ? listed->second : ion_size;
 }

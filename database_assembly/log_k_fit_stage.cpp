@@ -61,7 +61,6 @@ static void store_fit(const std::string &name, const AnalyticCoefficients &analy
 }
 
 void DatabaseAssemblyStage::fit_reaction_log_k() {
-    // 1
     std::ifstream stream(CALCULATOR_REPORT_FILE);
     if (!stream)
         throw std::runtime_error("Cannot open \"" + CALCULATOR_REPORT_FILE +
@@ -71,7 +70,7 @@ void DatabaseAssemblyStage::fit_reaction_log_k() {
     double density[GRID_POINTS] = {};
     double pressure[GRID_POINTS] = {};
 
-    // 2
+    // Every section is fitted, also one whose title no table holds: its poor fit still warns.
     DataFileParser parser;
     std::string title;
     std::set<std::string> tabulated;
@@ -93,7 +92,7 @@ void DatabaseAssemblyStage::fit_reaction_log_k() {
         tabulated.insert(title);
     }
 
-    // 3: the stream closes here.
+    // Every filed reaction needs a section of the report; the stream closes on return.
     check_tabulated(secondary_master_species, tabulated);
     check_tabulated(aqueous_species, tabulated);
     check_tabulated(mineral_phases, tabulated);
@@ -101,10 +100,10 @@ void DatabaseAssemblyStage::fit_reaction_log_k() {
 }
 
 void DatabaseAssemblyStage::fit_o2_master_species() {
-    // 1: creates the record when the master-species file had none.
+    // Creates the record when the master-species file had none.
     SecondaryMasterSpecies &o2 = secondary_master_species["O2"];
     o2.reaction = OXYGEN_HALF_REACTION;
 
-    // 2 to 4; the flag is for the reaction file's fits only.
+    // The flag is for the reaction file's fits only.
     fit_on_grid(get_grid_log_k(), o2.analytic, o2.fit);
 }

@@ -50,17 +50,15 @@ static void file_primary_species(const std::string &token1, const std::string &t
 void DatabaseAssemblyStage::read_master_species() {
     DataFileParser parser;
 
-    // 1
     const std::string path = DATA_DIR + MASTER_SPECIES_FILE;
     std::ifstream stream;
     open_input_file(stream, path, "side file");
     InputFile file{stream, path};
 
-    // 2
     std::ofstream &out = get_output_stream();
     out << "SOLUTION_MASTER_SPECIES\n";
 
-    // 3
+    // Every data line goes to the block, primary and alkalinity lines with their valence tag cut.
     std::string line;
     while (true) {
         parser.read_data_line(file, line);
@@ -86,13 +84,12 @@ void DatabaseAssemblyStage::read_master_species() {
         out << line << "\n";
     }
 
-    // 4
+    // Two empty lines end the block.
     out << "\n\n";
 
-    // 5
     stream.close();
 
-    // 6
+    // A species listed for an element and for one of its valence states stays primary only.
     for (const auto &primary : primary_master_species)
         secondary_master_species.erase(primary.first);
 }

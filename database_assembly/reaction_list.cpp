@@ -13,14 +13,13 @@
 #include "water_model/external_tools.h"
 
 void DatabaseAssemblyStage::run_calculator_for_reactions() {
-    // 1 to 4
+    // The water run's opening lines, then the reaction file in place of a single reaction.
     write_command_file(calculator_script_opening() + "n\n1\n" + DATA_DIR + REACTION_FILE + "\n" +
                        CALCULATOR_REPORT_FILE + "\n1\n");
 
-    // 5
+    // The water run's report is still there; a calculator that fails must leave none behind.
     std::remove(CALCULATOR_REPORT_FILE.c_str());
 
-    // 6
     run_calculator_tool();
 }
 
@@ -45,13 +44,12 @@ static void file_reaction(const std::string &name, const std::string &reaction, 
 }
 
 void DatabaseAssemblyStage::read_reaction_list() {
-    // 1: without the file the database would have no species at all.
+    // Without the file the database would have no species at all.
     const std::string path = DATA_DIR + REACTION_FILE;
     std::ifstream stream;
     open_input_file(stream, path, "reaction file");
     InputFile input{stream, path};
 
-    // 2
     DataFileParser parser;
     while (!stream.eof()) {
         std::string name;
@@ -64,5 +62,5 @@ void DatabaseAssemblyStage::read_reaction_list() {
     // A read that failed ends the entries as the end of the file does.
     check_readable(input);
 
-    // 3: the stream closes here.
+    // The stream closes here.
 }

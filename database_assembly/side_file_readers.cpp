@@ -33,14 +33,13 @@ static bool next_side_file_line(InputFile &file, std::string &line, bool keep_di
 
 // Every directive line goes into add_replace_entries under the species line above it.
 static void read_directive_file(const std::string &name) {
-    // 1
     const std::string path = DATA_DIR + name;
     std::ifstream stream;
     open_input_file(stream, path, "side file");
     InputFile file{stream, path};
     std::string species;
 
-    // 2
+    // Directive lines before the first species line go under the empty name, which no record bears.
     std::string line;
     while (next_side_file_line(file, line, true)) {
         const std::size_t first = line.find_first_not_of(" \t\r");
@@ -61,7 +60,6 @@ static void read_directive_file(const std::string &name) {
         }
     }
 
-    // 3
     stream.close();
 }
 
@@ -75,13 +73,12 @@ void DatabaseAssemblyStage::read_vm_critical_point_file() {
 }
 
 void DatabaseAssemblyStage::read_abnormal_gamma_file() {
-    // 1
     const std::string path = DATA_DIR + ABNORMAL_GAMMA_FILE;
     std::ifstream stream;
     open_input_file(stream, path, "side file");
     InputFile file{stream, path};
 
-    // 2
+    // The first line of a species wins.
     std::string line;
     while (next_side_file_line(file, line, false)) {
         std::istringstream tokens(line);
@@ -98,6 +95,5 @@ void DatabaseAssemblyStage::read_abnormal_gamma_file() {
         abnormal_gamma.insert({species, value});
     }
 
-    // 3
     stream.close();
 }

@@ -32,16 +32,14 @@ static void apply_record(const std::string &line, std::map<std::string, PhaseEnt
 }
 
 void DatabaseAssemblyStage::apply_source_formulas() {
-    // 1
     const std::string path = DATA_DIR + CALCULATOR_SOURCE_FILE;
     std::ifstream stream;
     open_input_file(stream, path, "source data file");
     InputFile source{stream, path};
 
-    // 2
     find_source_header(source);
 
-    // 3: the four sections of minerals and gases; the aqueous section after them is not read.
+    // The four sections of minerals and gases; the aqueous section after them is not read.
     std::string line;
     for (int s = 0; s < 4; ++s) {
         const SourceSection &section = SOURCE_SECTIONS[s];
@@ -56,5 +54,5 @@ void DatabaseAssemblyStage::apply_source_formulas() {
         }
     }
 
-    // 4: the stream closes here.
+    // The stream closes here.
 }

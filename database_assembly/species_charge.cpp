@@ -7,20 +7,19 @@
 #include "database_assembly/database_assembly_stage.h"
 
 double DatabaseAssemblyStage::species_charge(const std::string &species) {
-    // 1
     std::string name = species;
     trim_blanks(name);
 
-    // 2
+    // The charge starts at the first sign; a name without one is neutral.
     const std::size_t sign = name.find_first_of("+-");
     if (sign == std::string::npos)
         return 0;
 
-    // 3
+    // A sign at the very end stands for a charge of one.
     if (sign == name.size() - 1)
         return name[sign] == '+' ? 1 : -1;
 
-    // 4: the text after the number (",aq" for instance) is ignored
+    // The text after the number (",aq" for instance) is ignored.
     const std::size_t length = number_length(name, sign);
     if (length == 0)
         throw std::runtime_error("stod");

@@ -14,14 +14,13 @@
 #include "water_model/water_property_grids.h"
 
 void AqueousModelStage::write_bdot_parameters() {
-    // 1
     const std::string path = DATA_DIR + BDOT_TABLE_FILE;
     std::ifstream stream;
     open_input_file(stream, path, "b-dot table");
     DataFileParser parser;
     std::string line;
 
-    // 2
+    // First pass: count the points, so that the arrays are sized once and exactly.
     int32_t n = 0;
     {
         InputFile table{stream, path};
@@ -32,15 +31,14 @@ void AqueousModelStage::write_bdot_parameters() {
         }
     }
 
-    // 3
+    // Back to the start for the second pass.
     stream.clear();
     stream.seekg(0);
 
-    // 4
     std::vector<double> points(2 * static_cast<size_t>(n));
     std::vector<double> values(n);
 
-    // 5
+    // Second pass: one reader serves all lines, its state cleared and its text replaced each time.
     InputFile table{stream, path};
     std::istringstream fields;
     for (int32_t i = 0; i < n && !stream.eof();) {
@@ -56,10 +54,9 @@ void AqueousModelStage::write_bdot_parameters() {
         ++i;
     }
 
-    // 6
     stream.close();
 
-    // 7
+    // Each grid point is looked up at its own temperature and pressure.
     double temperatures[GRID_POINTS];
     grid_temperatures(temperatures);
     double queries[2 * GRID_POINTS];
@@ -68,14 +65,12 @@ void AqueousModelStage::write_bdot_parameters() {
         queries[2 * i + 1] = grid_pressure[i];
     }
 
-    // 8
     double results[GRID_POINTS];
     interpolate_on_triangulation(n, points.data(), values.data(), GRID_POINTS, queries, results);
 
-    // 9
+    // The table holds 100 times b-dot.
     for (double &value : results)
         value /= 100;
 
-    // 10
     write_value_rows("-bdot", results);
 }
