@@ -12,15 +12,20 @@
 
 namespace {
 
+// A run with the given dialogue, water report section and b-dot table.
+RunResult run_bdot(ScratchDir &work, const std::string &input, const ReportSection &water,
+                   bool constant_pressure, const std::string &table) {
+    prepare_complete_run(work);
+    set_calculator_report(work, 1, calculator_report({water}, constant_pressure));
+    work.write("data/bdot vs TP.txt", table);
+    return work.run_korvath(input);
+}
+
 // A run from 100 to 1000 oC at 1000 bar: grid temperatures 100, 190, ..., 1000.
 RunResult run_with_table(ScratchDir &work, const std::string &table) {
-    prepare_complete_run(work);
-    ReportSection water{"O2,aq", {}};
-    for (int i = 0; i < 11; ++i)
-        water.rows.push_back({100.0 + 90 * i, 1000, 0.9, -80});
-    set_calculator_report(work, 1, calculator_report({water}, true));
-    work.write("data/bdot vs TP.txt", table);
-    return work.run_korvath("3\n100\n1000\n1000\n");
+    ReportSection water = grid_section("O2,aq", 100, 1000, 0.9, std::vector<double>(11, 1000),
+                                       std::vector<double>(11, -80));
+    return run_bdot(work, "3\n100\n1000\n1000\n", water, true, table);
 }
 
 std::string bdot_rows(const std::string &database) {
@@ -40,6 +45,25 @@ TEST(Bdot, LinearTableIsReproducedAtEveryGridPoint) {
                                               "    0.0400    0.0490    0.0580    0.0670\n"
                                               "    0.0760    0.0850    0.0940    0.1030\n"
                                               "    0.1120    0.1210    0.1300\n");
+}
+
+TEST(Bdot, AlongPsatEachGridPointTakesItsOwnPressure) {
+    ScratchDir work;
+    // From 20 to 300 oC; pressures that differ at every grid point: 1, 11, ..., 101 bar.
+    std::vector<double> pressure;
+    for (int i = 0; i < 11; ++i)
+        pressure.push_back(1 + 10 * i);
+    ReportSection water =
+        grid_section("O2,aq", 20, 300, 0.9, pressure, std::vector<double>(11, -80));
+    // 100 b-dot = 1 + 0.01 T + 0.04 P, so at grid point i (T = 20 + 28 i, P = 1 + 10 i) b-dot is
+    // (1.24 + 0.68 i) / 100; at the first point's pressure it would be (1.24 + 0.28 i) / 100.
+    RunResult result = run_bdot(work, "2\n20\n300\n", water, false,
+                                "0 0 1\n1000 0 11\n0 5000 201\n1000 5000 211\n");
+    ASSERT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(bdot_rows(work.read("geothermal.dat")), "-bdot\n"
+                                                      "    0.0124    0.0192    0.0260    0.0328\n"
+                                                      "    0.0396    0.0464    0.0532    0.0600\n"
+                                                      "    0.0668    0.0736    0.0804\n");
 }
 
 TEST(Bdot, GridPointOnATablePointTakesItsValue) {

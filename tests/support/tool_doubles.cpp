@@ -70,3 +70,16 @@ ReportSection water_section(double density, double log_k) {
         section.rows.push_back({25.0 + i, 1.0132, density, log_k});
     return section;
 }
+
+double grid_temperature(double min, double max, int i) {
+    return i == 10 ? max : min + i * (max - min) / 10;
+}
+
+ReportSection grid_section(const std::string &title, double min, double max, double density,
+                           const std::vector<double> &pressure, const std::vector<double> &log_k) {
+    ReportSection section{title, {}};
+    for (int i = 0; i < 11; ++i)
+        section.rows.push_back(
+            {grid_temperature(min, max, i), pressure.at(i), density, log_k.at(i)});
+    return section;
+}
