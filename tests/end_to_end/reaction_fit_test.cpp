@@ -3,12 +3,13 @@
 // report.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data_model/linear_grid.h"
+#include "database_assembly/log_k_fit.h"
 #include "support/complete_run.h"
 #include "support/scratch_run.h"
 #include "support/tool_doubles.h"
@@ -116,11 +117,6 @@ INSTANTIATE_TEST_SUITE_P(RecordKinds, MissingSectionTest,
 // A known expression for the water report's log K column.
 const double WATER_ANALYTIC[6] = {-50, 0.02, -12000, 5, 1e5, -1e-5};
 
-double analytic(const double *a, double t_celsius) {
-    double t = t_celsius + 273.15;
-    return a[0] + a[1] * t + a[2] / t + a[3] * std::log10(t) + a[4] / (t * t) + a[5] * t * t;
-}
-
 struct O2Case {
     const char *name;
     std::string input;
@@ -141,11 +137,12 @@ TEST_P(O2FitTest, AnalyticLineFitsTheWaterLogK) {
     const O2Case &c = GetParam();
     ScratchDir work;
     prepare_complete_run(work);
-    std::vector<double> temperature, pressure, log_k;
-    for (int i = 0; i < 11; ++i) {
-        temperature.push_back(grid_temperature(c.min, c.max, i));
+    double temperature[GRID_POINTS];
+    fill_linear_grid(GRID_POINTS, temperature, c.min, c.max);
+    std::vector<double> pressure, log_k;
+    for (int i = 0; i < GRID_POINTS; ++i) {
         pressure.push_back(c.constant_pressure ? 500 : 1 + 10 * i);
-        log_k.push_back(analytic(WATER_ANALYTIC, temperature[i]));
+        log_k.push_back(analytic_log_k(WATER_ANALYTIC, temperature[i] + 273.15));
     }
     set_calculator_report(
         work, 1,
@@ -167,8 +164,9 @@ TEST_P(O2FitTest, AnalyticLineFitsTheWaterLogK) {
     for (double &coefficient : fitted)
         ASSERT_TRUE(fields >> coefficient) << line;
     // The report holds log K to four decimals.
-    for (int i = 0; i < 11; ++i)
-        EXPECT_NEAR(analytic(fitted, temperature[i]), log_k[i], 1e-3) << temperature[i] << " oC";
+    for (int i = 0; i < GRID_POINTS; ++i)
+        EXPECT_NEAR(analytic_log_k(fitted, temperature[i] + 273.15), log_k[i], 1e-3)
+            << temperature[i] << " oC";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "data_model/linear_grid.h"
+
 void install_tool_doubles(const ScratchDir &work) {
     work.write("double/.keep", "");
     work.write_script("tervcomp", "#!/bin/sh\n"
@@ -71,15 +73,12 @@ ReportSection water_section(double density, double log_k) {
     return section;
 }
 
-double grid_temperature(double min, double max, int i) {
-    return i == 10 ? max : min + i * (max - min) / 10;
-}
-
 ReportSection grid_section(const std::string &title, double min, double max, double density,
                            const std::vector<double> &pressure, const std::vector<double> &log_k) {
+    double temperatures[GRID_POINTS];
+    fill_linear_grid(GRID_POINTS, temperatures, min, max);
     ReportSection section{title, {}};
-    for (int i = 0; i < 11; ++i)
-        section.rows.push_back(
-            {grid_temperature(min, max, i), pressure.at(i), density, log_k.at(i)});
+    for (int i = 0; i < GRID_POINTS; ++i)
+        section.rows.push_back({temperatures[i], pressure.at(i), density, log_k.at(i)});
     return section;
 }

@@ -35,9 +35,6 @@ std::string calculator_report(const std::vector<ReportSection> &sections, bool c
 // The water reaction's section with the same density and log K on every one of 11 rows.
 ReportSection water_section(double density, double log_k);
 
-// Temperature i of the 11-point grid from min to max in ten equal steps, the last exactly max.
-double grid_temperature(double min, double max, int i);
-
 // A section of 11 rows at the grid temperatures from min to max, with the same density on every
 // row and the given pressure and log K of each row.
 ReportSection grid_section(const std::string &title, double min, double max, double density,
